@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "kelvane_cal/CalDavClient.h"
+
+// The one message each failed answer of a CalDAV server gives.
+namespace kelvane::cal {
+namespace {
+
+QString Described(int status, const QString& networkError = {}) {
+    DavReply reply;
+    reply.Url = QUrl(QStringLiteral("https://cloud.example.org/dav/alice/plan/"));
+    reply.Status = status;
+    reply.NetworkError = networkError;
+    return DescribeFailure(reply, 60);
+}
+
+TEST(DescribeFailure, SaysNothingOfASuccess) {
+    EXPECT_TRUE(Described(200).isEmpty());
+    EXPECT_TRUE(Described(204).isEmpty());
+    EXPECT_TRUE(Described(207).isEmpty());
+}
+
+TEST(DescribeFailure, NamesTheUrlAndWhatToDoForEachRefusal) {
+    const QString url = QStringLiteral("https://cloud.example.org/dav/alice/plan/: ");
+    EXPECT_EQ(Described(401), url + QStringLiteral("the server refused the user name or password "
+                                                   "(401); check --user and the password"));
+    EXPECT_EQ(Described(403), url + QStringLiteral("the server forbids this (403); check that the "
+                                                   "user may write to this calendar"));
+    EXPECT_EQ(Described(404),
+              url + QStringLiteral("not found (404); check the URL of the calendar collection"));
+    EXPECT_EQ(Described(405), url + QStringLiteral("the server does not allow this here (405); "
+                                                   "check that the URL names a calendar "
+                                                   "collection"));
+    EXPECT_EQ(Described(412), url + QStringLiteral("changed on the server (412)"));
+    EXPECT_EQ(Described(507),
+              url + QStringLiteral("the server has no room left (507); free some space on it"));
+    EXPECT_EQ(Described(500), url + QStringLiteral("the server failed (500); try again later, or "
+                                                   "ask its administrator"));
+    EXPECT_EQ(Described(503), url + QStringLiteral("the server failed (503); try again later, or "
+                                                   "ask its administrator"));
+    EXPECT_EQ(Described(418), url + QStringLiteral("the server answered 418; check the URL"));
+}
+
+TEST(DescribeFailure, ExplainsAnAnswerThatNeverCame) {
+    EXPECT_EQ(Described(0, QStringLiteral("Connection refused")),
+              QStringLiteral("https://cloud.example.org/dav/alice/plan/: Connection refused; "
+                             "check the URL and that the server is running"));
+    DavReply silent;
+    silent.Url = QUrl(QStringLiteral("https://cloud.example.org/plan/"));
+    silent.TimedOut = true;
+    EXPECT_EQ(DescribeFailure(silent, 30),
+              QStringLiteral("https://cloud.example.org/plan/: no answer within 30 seconds; check "
+                             "that the server is running and can be reached, or give it longer "
+                             "with --timeout"));
+}
+
+TEST(DescribeFailure, LeavesAPasswordInTheUrlOut) {
+    DavReply reply;
+    reply.Url = QUrl(QStringLiteral("https://alice:secret@cloud.example.org/plan/"));
+    reply.Status = 404;
+    EXPECT_FALSE(DescribeFailure(reply, 60).contains(QStringLiteral("secret")));
+}
+
+}  // namespace
+}  // namespace kelvane::cal
