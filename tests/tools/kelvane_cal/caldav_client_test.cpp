@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kelvane_cal/CalDavClient.h"
+#include "kelvane_cal/DavXml.h"
 
 // The one message each failed answer of a CalDAV server gives.
 namespace kelvane::cal {
@@ -59,6 +60,39 @@ TEST(DescribeFailure, LeavesAPasswordInTheUrlOut) {
     reply.Url = QUrl(QStringLiteral("https://alice:secret@cloud.example.org/plan/"));
     reply.Status = 404;
     EXPECT_FALSE(DescribeFailure(reply, 60).contains(QStringLiteral("secret")));
+}
+
+// What Cyrus IMAP's CalDAV server (and so Fastmail) answers to an event that
+// has a start and no end.
+const QByteArray kRefusedEvent =
+    R"(<?xml version="1.0" encoding="utf-8"?>)"
+    "\n"
+    R"(<D:error xmlns:D="DAV:" xmlns:C="urn:ietf:params:xml:ns:caldav"><C:valid-calendar-data/>)"
+    R"(<D:responsedescription>DTEND must occur after DTSTART</D:responsedescription></D:error>)";
+
+TEST(DescribeFailure, GivesTheRuleAnEventBrokeWhenTheServerNamesIt) {
+    DavReply reply;
+    reply.Url = QUrl(QStringLiteral("https://cloud.example.org/plan/20261231-a1-5d95@kelvane.ics"));
+    reply.Status = 403;
+    reply.Body = kRefusedEvent;
+    EXPECT_EQ(DescribeFailure(reply, 60),
+              QStringLiteral("https://cloud.example.org/plan/20261231-a1-5d95@kelvane.ics: the "
+                             "server refuses this (403): valid-calendar-data: DTEND must occur "
+                             "after DTSTART"));
+}
+
+TEST(DavErrorText, NamesTheConditionsAndTheDescription) {
+    EXPECT_EQ(DavErrorText(kRefusedEvent),
+              QStringLiteral("valid-calendar-data: DTEND must occur after DTSTART"));
+    EXPECT_EQ(DavErrorText(R"(<error xmlns="DAV:"><need-privileges/></error>)"),
+              QStringLiteral("need-privileges"));
+}
+
+TEST(DavErrorText, IsEmptyForAnyOtherBody) {
+    EXPECT_TRUE(DavErrorText("").isEmpty());
+    EXPECT_TRUE(DavErrorText("<html><body>403 Forbidden</body></html>").isEmpty());
+    EXPECT_TRUE(DavErrorText(R"(<d:multistatus xmlns:d="DAV:"/>)").isEmpty());
+    EXPECT_TRUE(DavErrorText(R"(<d:error xmlns:d="DAV:"><d:lock-token)").isEmpty());
 }
 
 }  // namespace
